@@ -87,7 +87,7 @@ std::vector<std::string> cells(const std::string& line) {
 std::vector<long double> numbers(const std::string& text, Column column) {
     const auto all = lines(text);
     std::vector<long double> values;
-    for (int line = column.first_line; line <= column.last_line; ++line)
+    for (int line = column.first_line; line <= column.last_line; line += column.spacing)
         values.push_back(std::stold(cells(all.at(line - 1)).at(column.cell - 1)));
     return values;
 }

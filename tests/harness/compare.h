@@ -16,6 +16,7 @@ struct Column {
     int first_line;
     int last_line;
     int cell;
+    int spacing = 1; // lines from one row to the next
 };
 
 std::vector<long double> numbers(const std::string& text, Column column);

@@ -36,6 +36,12 @@ private:
     std::FILE* file_;
 };
 
+std::string clean_output(const Result& result) {
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    return result.output;
+}
+
 } // namespace
 
 Main program(const std::string& name) {
@@ -75,13 +81,13 @@ Result run(const Main& main, const std::string& input) {
     return {out.text(), err.text(), decode(status), lseek(in.fd(), 0, SEEK_CUR)};
 }
 
+std::string output_of(const std::string& name) { return clean_output(run(program(name))); }
+
 std::string printed(const std::function<void()>& print) {
-    const Result result = run([&] {
+    return clean_output(run([&] {
         print();
         return 0;
-    });
-    EXPECT_EQ(result.status, 0) << result.errors;
-    return result.output;
+    }));
 }
 
 } // namespace harness

@@ -22,7 +22,10 @@ struct Result {
 
 Result run(const Main& main, const std::string& input = "");
 
-// What the function writes to standard output. It must end without complaint.
+// What the built program writes to standard output. It must end without complaint.
+std::string output_of(const std::string& name);
+
+// What the function writes, likewise.
 std::string printed(const std::function<void()>& print);
 
 // Forks; the child exits with the result of main, or dies of SIGALRM if it takes too long.
