@@ -4,7 +4,7 @@
 //         off the diagonal and d_i = b_i/a_ii; for sys, Gauss elimination with the main element,
 //         the largest in magnitude of each column.
 // Stop:   when the first component changes by at most eps·(1 − ‖C‖)/‖C‖. That is far below the
-//         spacing of floats, so the component must repeat exactly; the others are not tested.
+//         spacing of floats near 1, so it must repeat exactly; the others are not tested.
 
 #include "platform/platform.h"
 
@@ -88,7 +88,7 @@ void checkMainEl() {
             sys[maxi][m] = temp;
         }
 
-        // Column i is not read again, so it is left as it is. The rows below come out negated,
+        // No later step reads column i, so it is left as it is. The rows below come out negated,
         // which does not change the solution.
         for (int m = 4; m > i; --m)
             sys[i][m] /= sys[i][i];

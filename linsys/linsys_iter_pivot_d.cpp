@@ -78,7 +78,7 @@ void checkMainEl() {
             sys[maxi][m] = temp;
         }
 
-        // Column i is not read again, so it is left as it is. The rows below come out negated,
+        // No later step reads column i, so it is left as it is. The rows below come out negated,
         // which does not change the solution.
         for (int m = 4; m > i; --m)
             sys[i][m] /= sys[i][i];

@@ -35,7 +35,7 @@ void print_matrix(const Double a[][5]) {
     io::printf("\n");
 }
 
-// The single-division scheme. Returns false if it meets a zero pivot, which leaves no solution.
+// The single-division scheme. Returns false, without solving, if it meets a zero pivot.
 bool Eddel() {
     io::clrscr();
 
