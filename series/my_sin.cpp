@@ -37,7 +37,8 @@ result MySin(Double x, Double eps, int N) {
         sign = -sign;
     }
     if (x > pi / 2)
-        x = math::fabs(x - pi);
+        x -= pi;
+    x = math::fabs(x);
 
     int sincos = 1; // +1 for the sine series, −1 for the cosine series
     Double Uk = x;
