@@ -3,6 +3,9 @@
 // Method: chords and tangents combined. In each pass a chord through both approximations moves
 //         the one that began at a, and a tangent moves the one that began at b.
 // Stop:   when the two are less than eps apart; the root is their mean.
+//
+// No sign test chooses the sides. In the first interval both approximations come to lie on one
+// side of the root, so their distance is no bound on the error.
 
 #include "platform/platform.h"
 

@@ -14,7 +14,7 @@ constexpr Double b[3] = {-0.44, 0.56, 3.05}; // where x2 starts
 
 Double f(Double x) { return math::cos(x) * math::cos(x) + math::sin(2.0 * x) - x / 2.0; }
 
-// Not f′, which is 2 cos 2x − sin 2x − 1/2; the steps converge, but only linearly.
+// Not f′, which is 2 cos 2x − sin 2x − 1/2; where the steps converge, they do so only linearly.
 Double fp(Double x) { return 2.0 * math::cos(2.0 * x) - 2.0 * math::sin(x); }
 
 // A chord step and a tangent step.
