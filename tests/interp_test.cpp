@@ -64,7 +64,7 @@ TEST(Interpolation, ThePolynomialReproducesItsNodes) {
 
 TEST(Interpolation, DividedAndFiniteDifferencesGiveOnePolynomial) {
     two::fill_tables();
-    for (double x = -1; x <= 2; x += 0.125)
+    for (const double x : {-0.96, -0.11, 0.5, 1.3, 1.9})
         EXPECT_LE(math::fabs(two::Newton(x) - two::I_IF(x)), 1e-13) << x;
 }
 

@@ -71,11 +71,11 @@ TEST(MainElement, SolvesARegularSystemWhoseColumnOffersZeroAndNegatives) {
 
 TEST(MainElement, TakesTheLaterOfEqualRows) {
     Double a[4][5] = {{2, 2, 0, 0, 0}, {-2, 6, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}};
-    const harness::Result result = harness::run([&] {
+    const std::string text = harness::printed([&] {
         pivot_seidel::main_element(a);
-        return a[0][1] == 6 / -2 ? 0 : 2;
+        io::printf("the first row is now %.0f %.0f", a[0][0], a[0][1]);
     });
-    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(text.ends_with("now 1 -3")) << text;
 }
 
 TEST(MainElement, ASingularMatrixGetsTheMessageOneWaitAndStatus1) {
