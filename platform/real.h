@@ -6,6 +6,10 @@
 // constant a name.
 #pragma once
 
+#if defined(__FAST_MATH__) || defined(__ASSOCIATIVE_MATH__)
+#error "-ffast-math reorders the arithmetic and would change the tables; build without it"
+#endif
+
 #include <concepts>
 
 using Extended = long double;

@@ -46,7 +46,8 @@ std::string clean_output(const Result& result) {
 
 Main program(const std::string& name) {
     return [path = PROGRAM_DIR "/" + name] {
-        execl(path.c_str(), path.c_str(), nullptr);
+        // A cross build runs its programs through the emulator that CMake was given.
+        execl("/bin/sh", "sh", "-c", "exec " EMULATOR " \"$0\"", path.c_str(), nullptr);
         std::perror(path.c_str());
         return 127;
     };
