@@ -115,7 +115,7 @@ bool take_key() {
 
 void detail::write(std::string_view bytes) {
     for (const char byte : bytes)
-        if (std::putc(byte, stdout) == EOF)
+        if (putc_unlocked(byte, stdout) == EOF)
             fail_to_write();
 }
 

@@ -13,6 +13,11 @@ Extended sqrt(Double x) { return sqrtl(x); }
 Extended fabs(Double x) { return fabsl(x); }
 
 Extended pow(Double x, Double y) {
+    // powl would take most of the running time of a program that iterates such a root.
+    if (x > 0 && y == 0.5)
+        return sqrtl(x);
+    if (x > 0 && y == 0.25)
+        return sqrtl(sqrtl(x));
     if (y != truncl(y) || fabs(y) >= 4096)
         return powl(x, y);
 

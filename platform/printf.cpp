@@ -30,6 +30,10 @@ void write_scientific(Field field, double value, int precision) {
 }
 
 void write_fixed(Field field, double value, int precision) {
+    // The usual case, too few digits to reach the limit, needs no look at the exponent.
+    if (precision <= 10 && std::fabs(value) < 1e7)
+        return write_field(field, numeral(value, 'f', precision, field.plus).data());
+
     Numeral text = numeral(value, 'e', most_decimals, field.plus);
     char* end = std::strchr(text.data(), 'e');
     const int significant_decimals = most_decimals - std::atoi(end + 1);

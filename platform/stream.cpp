@@ -30,7 +30,7 @@ Extended shifted(Extended x, int n) {
 int decimal_exponent(Extended x) {
     int e2 = 0;
     frexpl(x, &e2);
-    const int estimate = static_cast<int>(std::floor(e2 * 2466 / 8192.0));
+    const int estimate = (e2 * 2466) >> 13; // the floor, also of a negative quotient
     const Extended mantissa = shifted(x, -estimate);
     return mantissa < 1 ? estimate - 1 : mantissa < 10 ? estimate : estimate + 1;
 }
