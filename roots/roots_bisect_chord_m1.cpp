@@ -2,7 +2,8 @@
 //
 // Method: bisection; then chords with the fixed end c, x ← x − F(x)/(F(x) − F(c))·(x − c).
 //         Each row carries on from the row before.
-// Stop:   when |F(x)|/m1 ≤ eps, where m1 is the least |F′| at the points at hand.
+// Stop:   when |F(x)|/m1 ≤ eps, where m1 is the least |F′| at the points at hand. The chords test
+//         the approximation before the newest, and print the newest.
 
 #include "platform/platform.h"
 
